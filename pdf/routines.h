@@ -4,6 +4,7 @@
 // file never depend on the process locale.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,9 @@ std::int16_t CountSubstring(std::string_view text, std::string_view find);
 // Escapes "\" and then "(" and ")" for a PDF literal string, each once.
 std::string EscapeLiteral(std::string_view text);
 
-// Colours.
-RGBColor ParseHtmlColor(const std::string& text);
+// Colours. ParseHtmlColor reads the last six characters as three hexadecimal pairs and
+// gives nothing when they are not hexadecimal digits.
+std::optional<RGBColor> ParseHtmlColor(const std::string& text);
 RGBColor LongToRGB(std::int32_t value);
 std::string ColorOperator(const RGBColor& colour, const std::string& kind);
 
