@@ -22,6 +22,8 @@ char32_t ByteToCodePoint(unsigned char byte) {
 
 int CodePointToByte(char32_t code) {
   if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
+  // The five undefined bytes travel as the C1 controls of the same value.
+  if (code >= 0x80 && code <= 0x9F && kHighControls[code - 0x80] == 0) return static_cast<int>(code);
   for (std::size_t i = 0; i < kHighControls.size(); ++i)
     if (kHighControls[i] == code && code != 0) return static_cast<int>(0x80 + i);
   return -1;
