@@ -365,6 +365,50 @@ TEST(Cells, AMissingMetricFileFailsBeforeAnythingIsAppended) {
   }
 }
 
+// A cell's link reaches each of its lines: one area per line over the line's text, and the
+// linked text is underlined.
+TEST(Cells, ALinkCoversTheTextOfEveryLine) {
+  CellFont font;
+  TempFolder tmp;
+  const std::string file = tmp.File("linked.pdf");
+  qoxPDF pdf;
+  Prepare(pdf, font);
+  pdf.PDFFileName(file);
+  pdf.PDFBeginDoc();
+  pdf.PDFSetFont(0, 10, 0);
+  pdf.PDFCell("AAAA AAAA", 50, 100, 46, 20, "http://example.org/a(b)");
+  pdf.PDFSetAlignement(2);
+  pdf.PDFCell("AB", 50, 200, 200, 20, "http://example.org/right");
+
+  const std::string content = qoxPDFTest::PageContent(pdf);
+  EXPECT_NE(content.find("q 0 g \r\n53.00 725.89 17.00 -0.04 re f\r\nBT\r\n"), std::string::npos);
+  EXPECT_NE(content.find("q 0 g \r\n53.00 705.89 17.00 -0.04 re f\r\nBT\r\n"), std::string::npos);
+  struct Area {
+    double x, y, width, height;
+    std::string target;
+  };
+  const Area areas[] = {{53, 736.89, 20, 10, "http://example.org/a(b)"},
+                        {53, 716.89, 20, 10, "http://example.org/a(b)"},
+                        {234, 636.89, 10, 10, "http://example.org/right"}};
+  const auto& links = qoxPDFTest::LinkTable(pdf).at(1);
+  ASSERT_EQ(links.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(links[i].X, areas[i].x, 1e-9) << i;
+    EXPECT_NEAR(links[i].Y, areas[i].y, 1e-9) << i;
+    EXPECT_NEAR(links[i].Width, areas[i].width, 1e-9) << i;
+    EXPECT_NEAR(links[i].Height, areas[i].height, 1e-9) << i;
+    EXPECT_EQ(links[i].Target, areas[i].target) << i;
+  }
+  EXPECT_FALSE(qoxPDFTest::Underline(pdf));
+  pdf.PDFEndDoc();
+
+  EXPECT_EQ(testing_support::StructureProblems(testing_support::ReadFile(file)), "");
+  EXPECT_EQ(testing_support::QpdfProblems(file), "");
+  EXPECT_EQ(RenderProblemsOf(file), "");
+  const std::string bytes = testing_support::ReadFile(file);
+  EXPECT_NE(bytes.find("/URI (http://example.org/a\\(b\\))"), std::string::npos);
+}
+
 // Cells of every alignment, border and fill, on pages in points and millimetres, with the
 // standard metrics: the file must satisfy real readers and its words must be found.
 TEST(CellsDocument, OpensRendersAndReadsBack) {

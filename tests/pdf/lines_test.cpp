@@ -221,6 +221,35 @@ TEST(Rectangles, CoordinatesAndNegativeSizesAreWrittenUnchecked) {
   EXPECT_DOUBLE_EQ(qoxPDFTest::CurrentY(pdf), 5.5);
 }
 
+TEST(Rectangles, ALinkIsAttachedBetweenTheRectanglesMarkers) {
+  testing_support::TempFolder tmp;
+  const std::string file = tmp.File("linked.pdf");
+  qoxPDF pdf;
+  pdf.PDFLoadAfm(testing_support::StandardFontsFolder());
+  pdf.PDFSetUnit(0);
+  pdf.PDFFileName(file);
+  pdf.PDFBeginDoc();
+  pdf.PDFSetFont(0, 10, 0);
+  pdf.PDFDrawRectangle(10, 20, 100, 50, "http://example.org/");
+  const std::string content = qoxPDFTest::PageContent(pdf);
+  const auto link = content.find("%DEBUT_LINK/%");
+  EXPECT_LT(content.find("%DEBUT_RECT/%"), link);
+  EXPECT_LT(content.find("0.57 w S\r\n"), link);
+  EXPECT_LT(link, content.find("%FIN_RECT/%"));
+  // From x + 5 and half the height down, as wide as the rectangle and a font size high.
+  const auto& links = qoxPDFTest::LinkTable(pdf).at(1);
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_NEAR(links[0].X, 15, 1e-9);
+  EXPECT_NEAR(links[0].Y, 796.89, 1e-9);
+  EXPECT_NEAR(links[0].Width, 100, 1e-9);
+  EXPECT_NEAR(links[0].Height, 10, 1e-9);
+  EXPECT_EQ(qoxPDFTest::LinkShape(pdf), "");
+  pdf.PDFEndDoc();
+  EXPECT_EQ(testing_support::QpdfProblems(file), "");
+  EXPECT_EQ(RenderProblemsOf(file), "");
+  EXPECT_NE(testing_support::ReadFile(file).find("/A <</S /URI /URI (http://example.org/)>>>>"), std::string::npos);
+}
+
 // Every line kind and every draw mode on pages of two units; the file must satisfy
 // real readers.
 TEST(LinesDocument, OpensAndRendersCleanly) {

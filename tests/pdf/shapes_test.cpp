@@ -164,6 +164,31 @@ TEST(Polygons, AnIncompleteListIsReportedAndNothingIsDrawn) {
   }
 }
 
+TEST(Ellipses, ALinkIsAttachedAfterThePath) {
+  testing_support::TempFolder tmp;
+  const std::string file = tmp.File("linked.pdf");
+  qoxPDF pdf;
+  pdf.PDFLoadAfm(testing_support::StandardFontsFolder());
+  pdf.PDFSetUnit(0);
+  pdf.PDFFileName(file);
+  pdf.PDFBeginDoc();
+  pdf.PDFSetFont(0, 10, 0);
+  pdf.PDFDrawEllipse(300, 100, 200, 100, "http://example.org/");
+  const std::string content = qoxPDFTest::PageContent(pdf);
+  EXPECT_LT(content.find("0.57 w s\r\n"), content.find("%DEBUT_LINK/%"));
+  const auto& links = qoxPDFTest::LinkTable(pdf).at(1);
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_NEAR(links[0].Y, 841.89 - 122, 1e-9);  // y + b - q, rounded down
+  EXPECT_NEAR(links[0].Height, 10, 1e-9);
+  EXPECT_EQ(links[0].Target, "http://example.org/");
+  EXPECT_EQ(qoxPDFTest::LinkShape(pdf), "");
+  EXPECT_EQ(pdf.PDFGetX(), 300);
+  EXPECT_EQ(pdf.PDFGetY(), 150);
+  pdf.PDFEndDoc();
+  EXPECT_EQ(testing_support::QpdfProblems(file), "");
+  EXPECT_EQ(RenderProblemsOf(file), "");
+}
+
 TEST(ShapesDocument, OpensAndRendersCleanly) {
   testing_support::TempFolder tmp;
   const std::string file = tmp.File("shapes.pdf");
