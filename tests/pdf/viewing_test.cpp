@@ -55,24 +55,6 @@ TEST(FindReader, DescendsIntoTheFirstSubfolderFirstAndIsCaseSensitive) {
   EXPECT_FALSE(qoxPDFTest::ReaderFound(none));
 }
 
-// PATH pointing at a folder that holds (or not) a desktop opener, for one test.
-class OpenerOnPath {
- public:
-  explicit OpenerOnPath(bool with_opener) : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-    if (with_opener) {
-      WriteFile(folder_.File("xdg-open"), "#!/bin/sh\nexit 0\n");
-      ::chmod(folder_.File("xdg-open").c_str(), 0755);
-    }
-    ::setenv("PATH", folder_.path().c_str(), 1);
-  }
-  ~OpenerOnPath() { ::setenv("PATH", saved_.c_str(), 1); }
-  std::string Opener() const { return folder_.File("xdg-open"); }
-
- private:
-  TempFolder folder_;
-  std::string saved_;
-};
-
 void WriteViewedDocument(const std::string& path, bool confirm) {
   qoxPDF pdf;
   pdf.PDFView(true);

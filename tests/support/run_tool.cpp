@@ -13,6 +13,14 @@ ToolResult RunTool(const std::vector<std::string>& arguments) {
   ToolResult result;
   int fds[2];
   if (arguments.empty() || ::pipe(fds) != 0) return result;
+  // Tools are taken from the system folders, so tests that change PATH still find them.
+  std::string program = arguments[0];
+  if (program.find('/') == std::string::npos)
+    for (const char* folder : {"/usr/local/bin/", "/usr/bin/", "/bin/"})
+      if (::access((folder + arguments[0]).c_str(), X_OK) == 0) {
+        program = folder + arguments[0];
+        break;
+      }
   std::vector<char*> argv;
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -22,7 +30,7 @@ ToolResult RunTool(const std::vector<std::string>& arguments) {
     ::dup2(fds[1], 2);
     ::close(fds[0]);
     ::close(fds[1]);
-    ::execvp(argv[0], argv.data());
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(fds[1]);
@@ -72,7 +80,12 @@ std::string RenderProblems(const std::string& pdf_path) {
   ToolResult ppm = RunTool({"pdftoppm", "-r", "20", "-png", pdf_path, (out / "p").string()});
   if (ppm.exit_code != 0 || !ppm.output.empty()) problems += "pdftoppm: " + ppm.output + "\n";
   ToolResult mu = RunTool({"mutool", "draw", "-q", "-r", "20", "-o", (out / "m%d.png").string(), pdf_path});
-  if (mu.exit_code != 0 || !mu.output.empty()) problems += "mutool: " + mu.output + "\n";
+  // Debian's mutool is built without colour management and says so for every file.
+  std::string said;
+  std::istringstream lines(mu.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("ICC support is not available") == std::string::npos) said += line + "\n";
+  if (mu.exit_code != 0 || !said.empty()) problems += "mutool: " + said;
   fs::remove_all(out);
   return problems;
 }

@@ -1,6 +1,9 @@
 #include "tests/support/test_files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <atomic>
 #include <fstream>
@@ -74,5 +77,15 @@ LaunchRecorder::LaunchRecorder() {
   });
 }
 LaunchRecorder::~LaunchRecorder() { platform::SetLauncher(previous_); }
+
+OpenerOnPath::OpenerOnPath(bool with_opener) : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+  if (with_opener) {
+    WriteFile(Opener(), "#!/bin/sh\nexit 0\n");
+    ::chmod(Opener().c_str(), 0755);
+  }
+  ::setenv("PATH", folder_.path().c_str(), 1);
+}
+
+OpenerOnPath::~OpenerOnPath() { ::setenv("PATH", saved_.c_str(), 1); }
 
 }  // namespace testing_support

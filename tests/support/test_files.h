@@ -75,4 +75,17 @@ class LaunchRecorder {
   platform::Launcher previous_;
 };
 
+// Points PATH, for the life of the object, at a folder that holds a stand-in desktop
+// opener (or none), so viewing is found or not found the same way on every machine.
+class OpenerOnPath {
+ public:
+  explicit OpenerOnPath(bool with_opener);
+  ~OpenerOnPath();
+  std::string Opener() const { return folder_.File("xdg-open"); }
+
+ private:
+  TempFolder folder_;
+  std::string saved_;
+};
+
 }  // namespace testing_support
