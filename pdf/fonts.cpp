@@ -58,19 +58,27 @@ void qoxPDF::PDFLoadAfm(const std::string& sPathAFM) {
   FontNames = std::move(taken);
   MetricsFolder = sPathAFM;
   MetricCache.clear();
+  LastMetrics = nullptr;
 }
 
 const std::array<std::int32_t, 256>& qoxPDF::MetricWidths(const std::string& font_name) {
+  if (LastMetrics && font_name == LastMetricFont) return *LastMetrics;
   std::string path = platform::BuildPath(MetricsFolder, font_name + ".afm");
   auto cached = MetricCache.find(path);
-  if (cached != MetricCache.end()) return cached->second;
+  if (cached != MetricCache.end()) {
+    LastMetricFont = font_name;
+    LastMetrics = &cached->second;
+    return cached->second;
+  }
   platform::TextFileReader reader(path);
   qox::AfmWidthReader widths;
   while (!reader.AtEndOfStream() && widths.Feed(reader.ReadLine())) {
   }
   if (!widths.HasMetrics())
     throw std::runtime_error("The font metric file '" + path + "' has no character metrics before its end.");
-  return MetricCache.emplace(path, widths.Finish()).first->second;
+  LastMetricFont = font_name;
+  LastMetrics = &MetricCache.emplace(path, widths.Finish()).first->second;
+  return *LastMetrics;
 }
 
 double qoxPDF::PDFGetStringWidth(const std::string& str_Txt, const std::string& str_FName, std::int16_t in_FSize) {

@@ -1,6 +1,7 @@
 #include "pdf/routines.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,9 +9,48 @@
 
 namespace qox {
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// Most numbers are nowhere near a half at the rounding place: for them, rounding the
+// scaled binary value gives the same digits as rounding its 15-digit decimal form.
+bool FormatDecimalQuickly(double value, int decimals, std::string& out) {
+  if (decimals > 6) return false;
+  double scaled = std::fabs(value) * kPowersOfTen[decimals];
+  if (!(scaled < 1e12)) return false;
+  double whole = std::floor(scaled);
+  double margin = std::max(1e-9, scaled * 1e-13);
+  if (std::fabs(scaled - whole - 0.5) <= margin) return false;
+  auto digits_value = static_cast<long long>(scaled - whole > 0.5 ? whole + 1 : whole);
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, digits_value).ptr;
+  auto count = static_cast<int>(end - digits);
+  out.clear();
+  if (value < 0 && digits_value != 0) out += '-';
+  if (count <= decimals) {
+    out += '0';
+    if (decimals > 0) {
+      out += '.';
+      out.append(static_cast<std::size_t>(decimals - count), '0');
+      out.append(digits, end);
+    }
+  } else {
+    out.append(digits, static_cast<std::size_t>(count - decimals));
+    if (decimals > 0) {
+      out += '.';
+      out.append(end - decimals, end);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string FormatDecimal(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
   if (decimals < 0) decimals = 0;
+  if (std::string quick; FormatDecimalQuickly(value, decimals, quick)) return quick;
   // The value's 15 significant digits, as the writer has always rounded from them.
   char buffer[40];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);

@@ -27,7 +27,7 @@ void qoxPDF::PDFTextOut(const std::string& str_Text, double& x, double& y) {
 
   std::string line;
   line.reserve(64 + escaped.size());
-  if (!TextColorOp.empty()) AppendLine(PageContent, "q " + TextColorOp + " ");
+  if (!TextColorOp.empty()) PageContent.append("q ").append(TextColorOp).append(" \r\n");
   AppendLine(PageContent, "%DEBUT_TEXT/%");
   AppendLine(PageContent, "BT");
   AppendLine(PageContent, "12 TL");

@@ -70,6 +70,7 @@ void qoxPDF::PDFInit() {
 void qoxPDF::PDFPathConfiguration(const std::string& sPathConfig) {
   MetricsFolder = sPathConfig;
   MetricCache.clear();
+  LastMetrics = nullptr;
 }
 
 void qoxPDF::PDFSetViewerPreferences(std::int32_t pViewerPref) {

@@ -301,6 +301,9 @@ class qoxPDF {
   std::int16_t FontObjectIndex = 1;
   // Parsed widths by metric file path, so a measurement does not reread the file.
   std::map<std::string, std::array<std::int32_t, 256>> MetricCache;
+  // The font measured last, since text measures the same font again and again.
+  std::string LastMetricFont;
+  const std::array<std::int32_t, 256>* LastMetrics = nullptr;
 
   // ---- Text output. ----
   double Rotation = 0;
