@@ -1,0 +1,39 @@
+// What the sales list report reads from the window, and the produce command.
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <exception>
+
+#include "platform/app_folder.h"
+#include "platform/widgets/combo_boxes.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sorted_list_box.h"
+#include "report/sales_list_report.h"
+#include "workbench/main_window.h"
+
+namespace workbench {
+
+std::string MainWindow::NameCompany() const { return controls_.TextNameCompany->text().toStdString(); }
+std::string MainWindow::ListDateCaption() const { return controls_.LblDATE->Caption().toStdString(); }
+std::string MainWindow::Website() const { return controls_.TextWebsite->text().toStdString(); }
+std::string MainWindow::Email() const { return controls_.Textemail->text().toStdString(); }
+int MainWindow::FinalEntryCount() const { return controls_.ListFinal->ItemCount(); }
+std::string MainWindow::FinalEntry(int index) const { return controls_.ListFinal->ItemText(index).toStdString(); }
+void MainWindow::SelectFinalEntry(int index) { controls_.ListFinal->SetSelectedIndex(index); }
+std::string MainWindow::Shipping() const { return controls_.ComboShipping->Text().toStdString(); }
+std::string MainWindow::ShippingCostHot() const { return controls_.TextShippingCostHot->text().toStdString(); }
+std::string MainWindow::ShippingCostCold() const { return controls_.TextShippingCostCold->text().toStdString(); }
+std::string MainWindow::Currency() const { return controls_.ComboCurrency->Text().toStdString(); }
+bool MainWindow::RefundSelected() const { return controls_.OptionRefund->isChecked(); }
+bool MainWindow::ShipNewSelected() const { return controls_.OptionShipNew->isChecked(); }
+bool MainWindow::NotApplicableSelected() const { return controls_.OptionNA->isChecked(); }
+
+void MainWindow::Cmd_Produce_List_Click() {
+  try {
+    report::ProduceSalesList(*this, platform::ApplicationFolder());
+  } catch (const std::exception& failure) {
+    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(failure.what()));
+  }
+}
+
+}  // namespace workbench
