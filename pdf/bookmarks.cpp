@@ -38,6 +38,7 @@ void qoxPDF::PDFSetBookmark(const std::string& str_Text, std::int16_t iLevel, do
   record.Title = str_Text;
   record.Level = iLevel;
   record.Y = y;
+  record.Scale = ScaleFactor;
   record.Page = PageNumber;
   Bookmarks.push_back(std::move(record));
 }
@@ -78,8 +79,8 @@ void qoxPDF::WriteOutlines() {
 
   const int first = ObjectNumber + 1;
   const auto reference = [first](int index) { return qox::Decimal(first + index) + " 0 R"; };
-  const double k = ScaleFactor;
   for (const BookmarkRecord& item : Bookmarks) {
+    const double k = item.Scale != 0 ? item.Scale : ScaleFactor;
     // A bookmark set before the first page opened points at page 1.
     const auto page = static_cast<std::size_t>(std::max<std::int16_t>(item.Page, 1));
     const std::int16_t page_object = page < PageObjects.size() ? PageObjects[page] : 0;

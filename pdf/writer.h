@@ -57,6 +57,7 @@ struct BookmarkRecord {
   std::int16_t Level = 0;
   double Y = 0;
   std::int16_t Page = 0;
+  double Scale = 0;  // points per user unit when the bookmark was set, so Y keeps its meaning
   std::int16_t Parent = 0;
   std::int16_t Prev = 0, Next = 0, First = 0, Last = 0;
   bool HasPrev = false, HasNext = false, HasFirst = false, HasLast = false;

@@ -199,6 +199,7 @@ TEST_F(BookmarkTest, DestinationUsesTheHeightAndObjectOfItsOwnPage) {
   pdf.PDFNewPage();
   Bookmark("Second page", 0, 100);
   EXPECT_EQ(T::Bookmarks(pdf).at(1).Page, 2);
+  pdf.PDFSetUnit(0);  // a later change of unit does not move the bookmarks
   const std::string bytes = Finish();
   // Page objects 22 and 23 follow the two pages' contents, the fonts, the tree and resources.
   EXPECT_NE(bytes.find("/Dest [22 0 R /XYZ 0 813.54 null]"), std::string::npos);
