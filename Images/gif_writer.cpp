@@ -1,5 +1,6 @@
 #include "gif_writer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pictures {
@@ -100,12 +101,41 @@ void CompressPixels(const QImage& indexed, std::vector<std::uint8_t>& out) {
   writer.Finish();
 }
 
+// The 256 most frequent colours at 5 bits a primary, each the mean of what it stands for.
+// Drawings with soft edges keep their look without the grain of a fixed, dithered palette.
+QList<QRgb> PopularColours(const QImage& image) {
+  struct Bucket {
+    std::uint64_t count = 0, red = 0, green = 0, blue = 0;
+  };
+  std::vector<Bucket> buckets(1 << 15);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb colour = line[x];
+      Bucket& bucket = buckets[((qRed(colour) >> 3) << 10) | ((qGreen(colour) >> 3) << 5) | (qBlue(colour) >> 3)];
+      ++bucket.count;
+      bucket.red += qRed(colour);
+      bucket.green += qGreen(colour);
+      bucket.blue += qBlue(colour);
+    }
+  }
+  std::stable_sort(buckets.begin(), buckets.end(), [](const Bucket& a, const Bucket& b) { return a.count > b.count; });
+  QList<QRgb> palette;
+  for (const Bucket& bucket : buckets) {
+    if (bucket.count == 0 || palette.size() == 256) break;
+    palette << qRgb(int(bucket.red / bucket.count), int(bucket.green / bucket.count), int(bucket.blue / bucket.count));
+  }
+  return palette;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeGif(const QImage& image) {
-  QImage indexed = image.format() == QImage::Format_Indexed8
-                       ? image
-                       : image.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither);
+  QImage indexed = image;
+  if (image.format() != QImage::Format_Indexed8) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    indexed = rgb.convertToFormat(QImage::Format_Indexed8, PopularColours(rgb), Qt::ThresholdDither);
+  }
   std::vector<std::uint8_t> out = {'G', 'I', 'F', '8', '9', 'a'};
   PutWord(out, indexed.width());
   PutWord(out, indexed.height());

@@ -44,7 +44,7 @@ QImage DrawTitlePicture(const QString& title, const QString& subtitle, const pic
   sky.setColorAt(0.0, QColor(235, 243, 255));
   sky.setColorAt(1.0, QColor(150, 190, 240));
   painter.fillRect(picture.rect(), sky);
-  pictures::DrawTarantula(painter, QRectF(-10, 4, 100, kPictureSize.height() - 8), colours);
+  pictures::DrawTarantula(painter, QRectF(2, 4, 86, kPictureSize.height() - 8), colours);
   QFont font(QStringLiteral("DejaVu Serif"));
   font.setBold(true);
   font.setItalic(true);

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 #include <QStringList>
 #include <QtMath>
+#include <cmath>
 
 namespace pictures {
 namespace {
@@ -48,23 +49,42 @@ QColor Shaded(QColor colour, uint seed, int spread) {
   return colour.lighter(100 + shift);
 }
 
-void DrawLeg(QPainter& painter, QPointF root, double angle, double length, double thickness, const Colouring& colours) {
-  // Femur and patella bend outwards, the rest points forward or back along the leg's angle.
-  const double bend = angle > 0 ? -0.35 : 0.35;
-  const QPointF knee = root + QPointF(qCos(qDegreesToRadians(angle)), -qSin(qDegreesToRadians(angle))) * length * 0.45;
-  const double outer = angle + qRadiansToDegrees(bend) * (qAbs(angle) > 90 ? -1 : 1);
-  const QPointF tip = knee + QPointF(qCos(qDegreesToRadians(outer)), -qSin(qDegreesToRadians(outer))) * length * 0.6;
-  QPen pen(colours.body, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+// One leg of the right side, in units of the drawing: where it leaves the carapace, its
+// knee and its tip (y grows downwards; the left side mirrors it).
+struct Leg {
+  QPointF root, knee, tip;
+  double width;
+};
+
+constexpr double kPi = 3.14159265358979;
+
+const Leg kLegs[] = {
+    {{0.22, -0.55}, {0.70, -0.95}, {1.00, -1.30}, 0.13},   // first pair, forward
+    {{0.30, -0.44}, {0.95, -0.62}, {1.45, -0.88}, 0.13},
+    {{0.30, -0.30}, {0.95, -0.05}, {1.45, 0.28}, 0.13},
+    {{0.24, -0.18}, {0.78, 0.36}, {1.05, 1.15}, 0.14},     // fourth pair, backward
+    {{0.10, -0.68}, {0.28, -0.92}, {0.30, -1.10}, 0.09},   // pedipalp
+};
+
+void DrawLeg(QPainter& painter, const Leg& leg, double side, QPointF origin, double unit, const Colouring& colours) {
+  const auto at = [&](QPointF p) { return origin + QPointF(p.x() * side, p.y()) * unit; };
+  const QPointF root = at(leg.root), knee = at(leg.knee), tip = at(leg.tip);
+  const double width = leg.width * unit;
+  QPen pen(colours.body, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   painter.setPen(pen);
   painter.drawLine(root, knee);
-  pen.setWidthF(thickness * 0.8);
+  pen.setWidthF(width * 0.8);
   painter.setPen(pen);
   painter.drawLine(knee, tip);
-  // Knee band and pale toe.
+  // Hairs catch the light along the upper edge.
+  painter.setPen(QPen(colours.body.lighter(170), qMax(0.6, width * 0.18), Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(root + QPointF(0, -width * 0.25), knee + QPointF(0, -width * 0.25));
+  // Bands at the knee and half way down, and a pale foot.
   painter.setPen(Qt::NoPen);
   painter.setBrush(colours.accent);
-  painter.drawEllipse(knee, thickness * 0.62, thickness * 0.62);
-  painter.drawEllipse(tip, thickness * 0.45, thickness * 0.45);
+  painter.drawEllipse(knee, width * 0.6, width * 0.6);
+  painter.drawEllipse((knee + tip) / 2, width * 0.45, width * 0.45);
+  painter.drawEllipse(tip, width * 0.42, width * 0.42);
 }
 
 }  // namespace
@@ -82,43 +102,52 @@ Colouring GenusColouring(const QString& genus, const QString& epithet) {
 void DrawTarantula(QPainter& painter, const QRectF& area, const Colouring& colours) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPointF centre = area.center();
-  const double unit = qMin(area.width() / 2.6, area.height()) / 2.0;  // half the body length
-  const QPointF carapace = centre + QPointF(0, -unit * 0.35);
-  const QPointF abdomen = centre + QPointF(0, unit * 0.55);
-  const double thickness = qMax(1.2, unit * 0.11);
+  // With its legs' width the drawing spans 3.2 units across and 2.7 down, its middle 0.08
+  // units above the origin.
+  const double unit = qMin(area.width() / 3.2, area.height() / 2.7);
+  const QPointF origin = area.center() + QPointF(0, 0.08 * unit);
 
-  // Four legs a side, two pointing forward and two back, and the short pedipalps.
-  const double angles[] = {62, 28, -12, -48};
-  const double lengths[] = {1.45, 1.3, 1.3, 1.6};
-  for (int i = 0; i < 4; ++i) {
-    const QPointF root = carapace + QPointF(0, (i - 1.5) * unit * 0.12);
-    DrawLeg(painter, root, angles[i], unit * lengths[i], thickness, colours);
-    DrawLeg(painter, root, 180 - angles[i], unit * lengths[i], thickness, colours);
+  for (const Leg& leg : kLegs) {
+    DrawLeg(painter, leg, 1, origin, unit, colours);
+    DrawLeg(painter, leg, -1, origin, unit, colours);
   }
-  DrawLeg(painter, carapace, 80, unit * 0.7, thickness * 0.8, colours);
-  DrawLeg(painter, carapace, 100, unit * 0.7, thickness * 0.8, colours);
 
-  // Abdomen with a lighter patch of hairs, then the carapace with its eye mound.
-  QRadialGradient hair(abdomen, unit * 0.62);
-  hair.setColorAt(0.0, colours.abdomen.lighter(160));
-  hair.setColorAt(0.55, colours.abdomen);
-  hair.setColorAt(1.0, colours.abdomen.darker(140));
-  painter.setPen(QPen(colours.abdomen.darker(170), 1));
+  // Abdomen with a lighter patch of hairs and a stripe, then the carapace and its eye mound.
+  const QPointF abdomen = origin + QPointF(0, 0.45) * unit;
+  QRadialGradient hair(abdomen + QPointF(0, -0.1) * unit, unit * 0.6);
+  hair.setColorAt(0.0, colours.abdomen.lighter(165));
+  hair.setColorAt(0.6, colours.abdomen);
+  hair.setColorAt(1.0, colours.abdomen.darker(150));
+  painter.setPen(QPen(colours.abdomen.darker(180), qMax(0.8, unit * 0.02)));
   painter.setBrush(hair);
-  painter.drawEllipse(abdomen, unit * 0.48, unit * 0.62);
-  painter.setPen(QPen(colours.accent, qMax(1.0, thickness * 0.4)));
-  painter.drawLine(abdomen + QPointF(0, -unit * 0.35), abdomen + QPointF(0, unit * 0.35));
+  painter.drawEllipse(abdomen, unit * 0.42, unit * 0.55);
+  painter.setPen(QPen(colours.accent, qMax(1.0, unit * 0.05), Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(abdomen + QPointF(0, -0.32) * unit, abdomen + QPointF(0, 0.3) * unit);
+  for (int chevron = 0; chevron < 3; ++chevron) {
+    const double y = -0.1 + chevron * 0.17;
+    painter.drawLine(abdomen + QPointF(-0.16, y + 0.08) * unit, abdomen + QPointF(-0.05, y) * unit);
+    painter.drawLine(abdomen + QPointF(0.16, y + 0.08) * unit, abdomen + QPointF(0.05, y) * unit);
+  }
 
-  QRadialGradient shell(carapace + QPointF(0, -unit * 0.1), unit * 0.5);
-  shell.setColorAt(0.0, colours.body.lighter(170));
+  const QPointF carapace = origin + QPointF(0, -0.38) * unit;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colours.body.darker(130));
+  for (double side : {-1.0, 1.0})
+    painter.drawEllipse(carapace + QPointF(0.1 * side, -0.33) * unit, unit * 0.1, unit * 0.12);  // chelicerae
+  QRadialGradient shell(carapace + QPointF(0, -0.08) * unit, unit * 0.42);
+  shell.setColorAt(0.0, colours.body.lighter(180));
   shell.setColorAt(1.0, colours.body);
-  painter.setPen(QPen(colours.body.darker(160), 1));
+  painter.setPen(QPen(colours.body.darker(170), qMax(0.8, unit * 0.02)));
   painter.setBrush(shell);
-  painter.drawEllipse(carapace, unit * 0.4, unit * 0.36);
+  painter.drawEllipse(carapace, unit * 0.36, unit * 0.33);
+  painter.setPen(QPen(colours.body.darker(160), qMax(0.6, unit * 0.02)));
+  for (int ray = 0; ray < 8; ++ray) {  // the radiating grooves of the carapace
+    const double angle = ray * kPi / 4 + kPi / 8;
+    painter.drawLine(carapace, carapace + QPointF(std::cos(angle) * 0.3, std::sin(angle) * 0.27) * unit);
+  }
   painter.setPen(Qt::NoPen);
   painter.setBrush(colours.accent);
-  painter.drawEllipse(carapace + QPointF(0, -unit * 0.22), unit * 0.07, unit * 0.05);
+  painter.drawEllipse(carapace + QPointF(0, -0.18) * unit, unit * 0.07, unit * 0.055);
   painter.restore();
 }
 

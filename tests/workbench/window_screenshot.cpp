@@ -1,6 +1,7 @@
 // Shows the real window on the current display, chooses a species, adds two offers, rests
 // the pointer over the final list and saves a picture of the window: the look of the
-// product, to be checked by eye. Usage: velkaro_window_screenshot OUTPUT.png
+// product, to be checked by eye. With a second file name it then opens the about box and
+// saves that too. Usage: velkaro_window_screenshot WINDOW.png [ABOUT.png]
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "platform/widgets/combo_boxes.h"
 #include "platform/widgets/picture_button.h"
 #include "platform/widgets/sorted_list_box.h"
+#include "workbench/about_box.h"
 #include "workbench/main_window.h"
 
 namespace {
@@ -29,14 +31,26 @@ void Choose(platform::ComboBox* combo, const QString& text) {
   emit combo->activated(index);
 }
 
+// The window as the screen shows it, frame included where a window manager draws one.
+bool SaveScreenshot(QWidget* window, const char* path) {
+  const QRect frame = window->frameGeometry();
+  const QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  if (shot.isNull() || !shot.save(QString::fromLocal8Bit(path), "PNG")) {
+    std::fprintf(stderr, "could not save %s\n", path);
+    return false;
+  }
+  std::printf("%s\n", path);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Velkaro"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s WINDOW.png [ABOUT.png]\n", argv[0]);
     return 2;
   }
   workbench::MainWindow window;
@@ -66,12 +80,12 @@ int main(int argc, char* argv[]) {
   QTest::mouseMove(c.ListFinal->viewport(), QPoint(200, 150));
   QTest::qWait(300);
 
-  const QRect frame = window.frameGeometry();
-  const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-  if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-    std::fprintf(stderr, "could not save %s\n", argv[1]);
-    return 1;
+  if (!SaveScreenshot(&window, argv[1])) return 1;
+  if (argc == 3) {
+    QTest::mouseClick(c.CmdAbout, Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(window.aboutBox())) return 1;
+    QTest::qWait(200);
+    if (!SaveScreenshot(window.aboutBox(), argv[2])) return 1;
   }
-  std::printf("%s\n", argv[1]);
   return 0;
 }
