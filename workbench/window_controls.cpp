@@ -65,8 +65,11 @@ void MainWindow::CreateControls() {
   c.LblList1->setFont(SizedFont(this, 9.75, true));
   c.Lista_me_araxnes = Place(new platform::SortedListBox(form), "Lista_me_araxnes", TwipsRect(240, 480, 3975, 7500));
   c.Lista_me_araxnes->setFont(SizedFont(this, 9.75));
-  c.LblHelp = NewLabel(form, "LblHelp", QStringLiteral("Help"), TwipsRect(240, 8160, 3975, 375));
+  // Two lines, so that the longest help texts fit above the side commands.
+  c.LblHelp = NewLabel(form, "LblHelp", QStringLiteral("Help"), TwipsRect(240, 8130, 3975, 495));
   c.LblHelp->setWordWrap(true);
+  c.LblHelp->setFont(SizedFont(this, 7.5));
+  c.LblHelp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   c.CmdAbout = NewPictureButton(form, "CmdAbout", ButtonFace::About, TwipsRect(240, 8640, 870, 375));
   c.CmdUpdate = NewPictureButton(form, "CmdUpdate", ButtonFace::Update, TwipsRect(1200, 8640, 870, 375));
   c.LblBrovnik = NewLabel(form, "LblBrovnik", QStringLiteral("Software by Brovnik"), TwipsRect(2160, 8760, 2055, 255));

@@ -1,5 +1,5 @@
 // Shows the real window on the current display, chooses a species, adds two offers, rests
-// the pointer over the final list and saves a picture of the window: the look of the
+// the pointer over the name box and saves a picture of the window: the look of the
 // product, to be checked by eye. With a second file name it then opens the about box and
 // saves that too. Usage: velkaro_window_screenshot WINDOW.png [ABOUT.png]
 #include <QApplication>
@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
   c.TextPrice->setText(QStringLiteral("30"));
   QTest::mouseClick(c.Cmd_ADD, Qt::LeftButton);
 
-  QTest::mouseMove(c.ListFinal->viewport(), QPoint(200, 150));
+  QTest::mouseMove(c.TextNameCompany, QPoint(60, 10));  // the longest help text
   QTest::qWait(300);
 
   if (!SaveScreenshot(&window, argv[1])) return 1;
