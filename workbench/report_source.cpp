@@ -1,4 +1,5 @@
 // What the sales list report reads from the window, and the produce command.
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -28,12 +29,31 @@ bool MainWindow::RefundSelected() const { return controls_.OptionRefund->isCheck
 bool MainWindow::ShipNewSelected() const { return controls_.OptionShipNew->isChecked(); }
 bool MainWindow::NotApplicableSelected() const { return controls_.OptionNA->isChecked(); }
 
+namespace {
+
+// The window does not answer while the list is written: say so with the pointer.
+class BusyCursor {
+ public:
+  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
 void MainWindow::Cmd_Produce_List_Click() {
-  try {
-    report::ProduceSalesList(*this, platform::ApplicationFolder());
-  } catch (const std::exception& failure) {
-    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(failure.what()));
+  QString failure;
+  {
+    BusyCursor busy;
+    try {
+      report::ProduceSalesList(*this, platform::ApplicationFolder());
+    } catch (const std::exception& error) {
+      failure = QString::fromUtf8(error.what());
+    }
   }
+  // Nothing is said on success: the list opens in the viewer.
+  if (!failure.isEmpty()) QMessageBox::critical(this, windowTitle(), failure);
 }
 
 }  // namespace workbench
