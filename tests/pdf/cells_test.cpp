@@ -12,6 +12,7 @@
 #include "tests/support/pdf_structure.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/test_files.h"
+#include "tests/support/content_lines.h"
 #include "tests/support/writer_probe.h"
 
 namespace {
@@ -19,26 +20,6 @@ namespace {
 using testing_support::MessageRecorder;
 using testing_support::TempFolder;
 using Lines = std::vector<std::string>;
-
-std::string RenderProblemsOf(const std::string& file) {
-  // This machine's mutool is built without colour management and says so for every file.
-  std::string problems = testing_support::RenderProblems(file);
-  const std::string tool_note = "warning: ICC support is not available\n";
-  if (const auto at = problems.find(tool_note); at != std::string::npos) problems.erase(at, tool_note.size());
-  if (problems == "mutool: \n") problems.clear();
-  return problems;
-}
-
-Lines ContentLines(qoxPDF& pdf) {
-  const std::string& content = qoxPDFTest::PageContent(pdf);
-  Lines lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = content.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(content.substr(start, end - start));
-  }
-  EXPECT_EQ(start, content.size()) << "content must end with a line end";
-  return lines;
-}
 
 // A metric file "Helvetica" of round widths (at size 10): letters 5 points, "D" 12, "#" 30,
 // the blank 2.
@@ -404,7 +385,7 @@ TEST(Cells, ALinkCoversTheTextOfEveryLine) {
 
   EXPECT_EQ(testing_support::StructureProblems(testing_support::ReadFile(file)), "");
   EXPECT_EQ(testing_support::QpdfProblems(file), "");
-  EXPECT_EQ(RenderProblemsOf(file), "");
+  EXPECT_EQ(testing_support::RenderProblems(file), "");
   const std::string bytes = testing_support::ReadFile(file);
   EXPECT_NE(bytes.find("/URI (http://example.org/a\\(b\\))"), std::string::npos);
 }
@@ -445,7 +426,7 @@ TEST(CellsDocument, OpensRendersAndReadsBack) {
 
   EXPECT_EQ(testing_support::StructureProblems(testing_support::ReadFile(file)), "");
   EXPECT_EQ(testing_support::QpdfProblems(file), "");
-  EXPECT_EQ(RenderProblemsOf(file), "");
+  EXPECT_EQ(testing_support::RenderProblems(file), "");
   const std::string words = testing_support::PdfToText(file);
   for (const char* word : {"Brachypelma", "(captive", "EUR\\USD.", "Underlined", "over two lines"}) {
     EXPECT_NE(words.find(word), std::string::npos) << word;

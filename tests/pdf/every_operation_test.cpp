@@ -23,16 +23,6 @@ std::string DataFile(const std::string& name) {
   return std::string(VELKARO_SOURCE_DIR) + "/tests/data/jpeg/" + name;
 }
 
-// This machine's mutool is built without colour management and says so for every file;
-// that line is about the tool, not about the document.
-std::string RenderProblemsOf(const std::string& file) {
-  std::string problems = RenderProblems(file);
-  const std::string tool_note = "warning: ICC support is not available\n";
-  if (const auto at = problems.find(tool_note); at != std::string::npos) problems.erase(at, tool_note.size());
-  if (problems == "mutool: \n") problems.clear();
-  return problems;
-}
-
 constexpr const char* kHome = "https://www.velkaro.com/Velkaro.html";
 const std::string kLongText =
     "Captive bred spiderlings are shipped in insulated boxes with heat packs from October to April. "
@@ -217,7 +207,7 @@ TEST(EveryOperation, ADocumentUsingEveryOperationIsSound) {
   const std::string bytes = ReadFile(path);
   EXPECT_EQ(StructureProblems(bytes), "");
   EXPECT_EQ(QpdfProblems(path), "");
-  EXPECT_EQ(RenderProblemsOf(path), "");
+  EXPECT_EQ(testing_support::RenderProblems(path), "");
 
   EXPECT_EQ(PdfInfoField(path, "Pages"), "3");
   EXPECT_EQ(PdfInfoField(path, "Title"), "Every operation");

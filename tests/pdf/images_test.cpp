@@ -23,16 +23,6 @@ std::string DataFile(const std::string& name) {
   return std::string(VELKARO_SOURCE_DIR) + "/tests/data/jpeg/" + name;
 }
 
-// This machine's mutool is built without colour management and says so for every file;
-// that line is about the tool, not about the document.
-std::string RenderProblemsOf(const std::string& file) {
-  std::string problems = RenderProblems(file);
-  const std::string tool_note = "warning: ICC support is not available\n";
-  if (const auto at = problems.find(tool_note); at != std::string::npos) problems.erase(at, tool_note.size());
-  if (problems == "mutool: \n") problems.clear();
-  return problems;
-}
-
 // A page rendered by pdftoppm at 72 dots per inch: one pixel per point.
 struct Rendering {
   int width = 0, height = 0;
@@ -168,7 +158,7 @@ TEST_F(ImageTest, EveryColourKindRendersAtItsSizeAndInItsColours) {
     EXPECT_EQ(StreamOfObject(bytes, "<</Type /XObject"), jpeg) << "the file's bytes, unchanged";
     EXPECT_EQ(StructureProblems(bytes), "");
     EXPECT_EQ(QpdfProblems(file), "");
-    EXPECT_EQ(RenderProblemsOf(file), "");
+    EXPECT_EQ(testing_support::RenderProblems(file), "");
 
     const std::optional<Rendering> page = RenderFirstPage(file, case_folder.File("page"));
     ASSERT_TRUE(page.has_value());
@@ -262,7 +252,7 @@ TEST_F(ImageTest, ImageLinkCoversThePicture) {
   EXPECT_EQ(pdf.PDFGetY(), 80);
   pdf.PDFEndDoc();
   EXPECT_EQ(QpdfProblems(path), "");
-  EXPECT_EQ(RenderProblemsOf(path), "");
+  EXPECT_EQ(testing_support::RenderProblems(path), "");
   EXPECT_NE(RunTool({"pdfinfo", "-url", path}).output.find("https://example.org/logo"), std::string::npos);
 }
 

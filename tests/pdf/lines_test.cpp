@@ -10,34 +10,13 @@
 #include "tests/support/pdf_structure.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/test_files.h"
+#include "tests/support/content_lines.h"
 #include "tests/support/writer_probe.h"
 
 namespace {
 
 using testing_support::MessageRecorder;
 using Lines = std::vector<std::string>;
-
-// This machine's mutool is built without colour management and says so for every file;
-// that line is about the tool, not about the document.
-std::string RenderProblemsOf(const std::string& file) {
-  std::string problems = testing_support::RenderProblems(file);
-  const std::string tool_note = "warning: ICC support is not available\n";
-  if (const auto at = problems.find(tool_note); at != std::string::npos) problems.erase(at, tool_note.size());
-  if (problems == "mutool: \n") problems.clear();
-  return problems;
-}
-
-// The page content as its lines, each CR LF taken off.
-Lines ContentLines(qoxPDF& pdf) {
-  const std::string& content = qoxPDFTest::PageContent(pdf);
-  Lines lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = content.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(content.substr(start, end - start));
-  }
-  EXPECT_EQ(start, content.size()) << "content must end with a line end";
-  return lines;
-}
 
 struct DashCase {
   std::int32_t unit;
@@ -246,7 +225,7 @@ TEST(Rectangles, ALinkIsAttachedBetweenTheRectanglesMarkers) {
   EXPECT_EQ(qoxPDFTest::LinkShape(pdf), "");
   pdf.PDFEndDoc();
   EXPECT_EQ(testing_support::QpdfProblems(file), "");
-  EXPECT_EQ(RenderProblemsOf(file), "");
+  EXPECT_EQ(testing_support::RenderProblems(file), "");
   EXPECT_NE(testing_support::ReadFile(file).find("/A <</S /URI /URI (http://example.org/)>>>>"), std::string::npos);
 }
 
@@ -286,7 +265,7 @@ TEST(LinesDocument, OpensAndRendersCleanly) {
   const std::string bytes = testing_support::ReadFile(file);
   EXPECT_EQ(testing_support::StructureProblems(bytes), "");
   EXPECT_EQ(testing_support::QpdfProblems(file), "");
-  EXPECT_EQ(RenderProblemsOf(file), "");
+  EXPECT_EQ(testing_support::RenderProblems(file), "");
   EXPECT_NE(bytes.find("%DEBUT_RECT/%\r\n1.000 0.753 0.796 rg\r\n0.000 0.000 1.000 RG\r\n[8 4 2 4 2 4 ] 0 d\r\n"),
             std::string::npos);
 }

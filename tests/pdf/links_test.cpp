@@ -16,16 +16,6 @@ using T = qoxPDFTest;
 
 constexpr double kA4Height = 841.89;
 
-// This machine's mutool is built without colour management and says so for every file;
-// that line is about the tool, not about the document.
-std::string RenderProblemsOf(const std::string& file) {
-  std::string problems = RenderProblems(file);
-  const std::string tool_note = "warning: ICC support is not available\n";
-  if (const auto at = problems.find(tool_note); at != std::string::npos) problems.erase(at, tool_note.size());
-  if (problems == "mutool: \n") problems.clear();
-  return problems;
-}
-
 // A document in points with Helvetica 10 chosen, open on page 1.
 class LinkTest : public ::testing::Test {
  protected:
@@ -159,7 +149,7 @@ TEST_F(LinkTest, AnnotationLineEscapesTargetsAndEndsEveryLinkOnItsOwnLine) {
   EXPECT_NE(bytes.find(resources + line + "\r\n/Contents 2 0 R"), std::string::npos) << "the line stands between the page's resources and contents";
   EXPECT_EQ(StructureProblems(bytes), "");
   EXPECT_EQ(QpdfProblems(path), "");
-  EXPECT_EQ(RenderProblemsOf(path), "");
+  EXPECT_EQ(testing_support::RenderProblems(path), "");
   // The targets as a reader decodes them.
   const std::string json = RunTool({"qpdf", "--json", path}).output;
   EXPECT_NE(json.find(R"json("/URI": "u:a\\b(x)")json"), std::string::npos);

@@ -9,33 +9,13 @@
 #include "tests/support/pdf_structure.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/test_files.h"
+#include "tests/support/content_lines.h"
 #include "tests/support/writer_probe.h"
 
 namespace {
 
 using testing_support::MessageRecorder;
 using Lines = std::vector<std::string>;
-
-// This machine's mutool is built without colour management and says so for every file;
-// that line is about the tool, not about the document.
-std::string RenderProblemsOf(const std::string& file) {
-  std::string problems = testing_support::RenderProblems(file);
-  const std::string tool_note = "warning: ICC support is not available\n";
-  if (const auto at = problems.find(tool_note); at != std::string::npos) problems.erase(at, tool_note.size());
-  if (problems == "mutool: \n") problems.clear();
-  return problems;
-}
-
-Lines ContentLines(qoxPDF& pdf) {
-  const std::string& content = qoxPDFTest::PageContent(pdf);
-  Lines lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = content.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(content.substr(start, end - start));
-  }
-  EXPECT_EQ(start, content.size()) << "content must end with a line end";
-  return lines;
-}
 
 qoxPDF& InPoints(qoxPDF& pdf) {
   pdf.PDFSetUnit(0);
@@ -186,7 +166,7 @@ TEST(Ellipses, ALinkIsAttachedAfterThePath) {
   EXPECT_EQ(pdf.PDFGetY(), 150);
   pdf.PDFEndDoc();
   EXPECT_EQ(testing_support::QpdfProblems(file), "");
-  EXPECT_EQ(RenderProblemsOf(file), "");
+  EXPECT_EQ(testing_support::RenderProblems(file), "");
 }
 
 TEST(ShapesDocument, OpensAndRendersCleanly) {
@@ -217,7 +197,7 @@ TEST(ShapesDocument, OpensAndRendersCleanly) {
 
   EXPECT_EQ(testing_support::StructureProblems(testing_support::ReadFile(file)), "");
   EXPECT_EQ(testing_support::QpdfProblems(file), "");
-  EXPECT_EQ(RenderProblemsOf(file), "");
+  EXPECT_EQ(testing_support::RenderProblems(file), "");
 }
 
 }  // namespace

@@ -16,15 +16,6 @@ namespace {
 
 using testing_support::TempFolder;
 
-std::string RenderProblemsOf(const std::string& file) {
-  // This machine's mutool is built without colour management and says so for every file.
-  std::string problems = testing_support::RenderProblems(file);
-  const std::string tool_note = "warning: ICC support is not available\n";
-  if (const auto at = problems.find(tool_note); at != std::string::npos) problems.erase(at, tool_note.size());
-  if (problems == "mutool: \n") problems.clear();
-  return problems;
-}
-
 // The content streams of a written file, in page order.
 std::vector<std::string> PageStreams(const std::string& bytes) {
   std::vector<std::string> streams;
@@ -80,7 +71,7 @@ TEST(Watermark, IsDrawnOnceOnTheFirstPageAndTwiceOnEveryLaterPage) {
 
   EXPECT_EQ(testing_support::StructureProblems(testing_support::ReadFile(file)), "");
   EXPECT_EQ(testing_support::QpdfProblems(file), "");
-  EXPECT_EQ(RenderProblemsOf(file), "");
+  EXPECT_EQ(testing_support::RenderProblems(file), "");
   EXPECT_NE(testing_support::PdfToText(file).find("Page 3"), std::string::npos);
 }
 
