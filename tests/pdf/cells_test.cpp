@@ -396,11 +396,7 @@ TEST(CellsDocument, OpensRendersAndReadsBack) {
   TempFolder tmp;
   const std::string file = tmp.File("cells.pdf");
   qoxPDF pdf;
-  pdf.PDFLoadAfm(testing_support::StandardFontsFolder());
-  pdf.PDFSetUnit(0);
-  pdf.PDFFileName(file);
-  pdf.PDFBeginDoc();
-  pdf.PDFSetFont(0, 10, 0);
+  BeginPointsDocument(pdf, testing_support::StandardFontsFolder(), file);
   const std::string text =
       "Brachypelma smithi (captive bred) from a breeder who ships within the country. Prices in EUR\\USD.";
   double y = 40;

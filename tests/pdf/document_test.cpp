@@ -12,12 +12,6 @@ namespace {
 
 using namespace testing_support;
 
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
-}
-
 // A document written with one metric file and a pinned clock.
 class OneFontDocument : public ::testing::Test {
  protected:
@@ -47,22 +41,22 @@ TEST_F(OneFontDocument, EmptyPageFileIsExactlyAsSpecified) {
   // Every object is followed by an empty line; offsets point at "N 0 obj", after the
   // marker line where one precedes the object.
   const std::vector<std::pair<std::string, bool>> objects = {
-      {Lines({"1 0 obj", "<<", "/Producer ()", "/Author ()", "/CreationDate (D:20261216093005)", "/Creator ()",
+      {CrLfLines({"1 0 obj", "<<", "/Producer ()", "/Author ()", "/CreationDate (D:20261216093005)", "/Creator ()",
               "/Keywords ()", "/Subject ()", "/Title ()", "/ModDate ()", ">>", "endobj"}),
        false},
-      {Lines({"2 0 obj", "<< /Length 3 0 R", " >>", "stream", "endstream", "endobj"}), false},
-      {Lines({"3 0 obj", "0", "endobj"}), false},
-      {Lines({"4 0 obj", "<< /Type /Font", "/Subtype /Type1", "/Name /F1", "/BaseFont /Helvetica",
+      {CrLfLines({"2 0 obj", "<< /Length 3 0 R", " >>", "stream", "endstream", "endobj"}), false},
+      {CrLfLines({"3 0 obj", "0", "endobj"}), false},
+      {CrLfLines({"4 0 obj", "<< /Type /Font", "/Subtype /Type1", "/Name /F1", "/BaseFont /Helvetica",
               "/Encoding /WinAnsiEncoding", ">>", "endobj"}),
        false},
-      {Lines({"%DEBUT_OBJ/%", "5 0 obj", "<< /Type /Pages", "/Kids [", "7 0 R", "]", "/Count 1", ">>", "endobj"}), true},
-      {Lines({"6 0 obj", "<< /ProcSet [ /PDF /Text /ImageC]", "/XObject << ", ">>", "/Font << ", "/F1 4 0 R ", ">>",
+      {CrLfLines({"%DEBUT_OBJ/%", "5 0 obj", "<< /Type /Pages", "/Kids [", "7 0 R", "]", "/Count 1", ">>", "endobj"}), true},
+      {CrLfLines({"6 0 obj", "<< /ProcSet [ /PDF /Text /ImageC]", "/XObject << ", ">>", "/Font << ", "/F1 4 0 R ", ">>",
               ">>", "endobj"}),
        false},
-      {Lines({"7 0 obj", "<< /Type /Page", "/Parent 5 0 R", "/MediaBox [ 0 0 595.28 841.89]", "/Resources 6 0 R",
+      {CrLfLines({"7 0 obj", "<< /Type /Page", "/Parent 5 0 R", "/MediaBox [ 0 0 595.28 841.89]", "/Resources 6 0 R",
               "/Contents 2 0 R", ">>", "endobj", "%FIN_OBJ/%"}),
        false},
-      {Lines({"8 0 obj", "<<", "/Type /Catalog", "/Pages 5 0 R", "/OpenAction [7 0 R /Fit]", "/PageLayout /SinglePage",
+      {CrLfLines({"8 0 obj", "<<", "/Type /Catalog", "/Pages 5 0 R", "/OpenAction [7 0 R /Fit]", "/PageLayout /SinglePage",
               ">>", "endobj"}),
        false},
   };
@@ -76,7 +70,7 @@ TEST_F(OneFontDocument, EmptyPageFileIsExactlyAsSpecified) {
   std::string startxref = std::to_string(expected.size());
   expected += "xref\r\n0 9\r\n0000000000 65535 f\r\n";
   for (const auto& entry : xref) expected += entry + "\r\n";
-  expected += Lines({"trailer", "<< /Size 9", "/Root 8 0 R", "/Info 1 0 R", ">>", "startxref", startxref}) + "\r\n%%EOF\r\n";
+  expected += CrLfLines({"trailer", "<< /Size 9", "/Root 8 0 R", "/Info 1 0 R", ">>", "startxref", startxref}) + "\r\n%%EOF\r\n";
   EXPECT_EQ(bytes, expected);
 }
 
@@ -91,11 +85,11 @@ TEST_F(OneFontDocument, ContentLengthsCountTheContentBytes) {
   EXPECT_EQ(qoxPDFTest::CurrentX(pdf_), 1);
   EXPECT_EQ(qoxPDFTest::CurrentY(pdf_), 1);
   std::string bytes = Finish();
-  EXPECT_NE(bytes.find(Lines({"stream", "BT", "ET", "endstream", "endobj", "%FIN_OBJ/%", "", "%DEBUT_OBJ/%", "3 0 obj",
+  EXPECT_NE(bytes.find(CrLfLines({"stream", "BT", "ET", "endstream", "endobj", "%FIN_OBJ/%", "", "%DEBUT_OBJ/%", "3 0 obj",
                               "8", "endobj", "%FIN_OBJ/%"})),
             std::string::npos);
   // Page 2's content is the marker line alone: 14 bytes.
-  EXPECT_NE(bytes.find(Lines({"stream", "%DEBUT_OBJ/%", "endstream", "endobj", "", "5 0 obj", "14", "endobj"})),
+  EXPECT_NE(bytes.find(CrLfLines({"stream", "%DEBUT_OBJ/%", "endstream", "endobj", "", "5 0 obj", "14", "endobj"})),
             std::string::npos);
   EXPECT_EQ(pdf_.PDFNbPage(), 2);
 }
@@ -107,7 +101,7 @@ TEST_F(OneFontDocument, OpenActionLayoutAndViewerPreferences) {
   pdf_.PDFUseThumbs(true);
   pdf_.PDFBeginDoc();
   std::string bytes = Finish();
-  EXPECT_NE(bytes.find(Lines({"/OpenAction [7 0 R /XYZ null null 1.50]", "/PageMode /UseThumbs", "/ViewerPreferences<<",
+  EXPECT_NE(bytes.find(CrLfLines({"/OpenAction [7 0 R /XYZ null null 1.50]", "/PageMode /UseThumbs", "/ViewerPreferences<<",
                               "/HideMenubar true", "/DisplayDocTitle true", "/FitWindow true", ">>", ">>"})),
             std::string::npos);
   EXPECT_EQ(bytes.find("/PageLayout"), std::string::npos);
@@ -142,7 +136,7 @@ TEST_F(OneFontDocument, EmptyViewerPreferencesAndOutlinesWithoutBookmarksStayVal
   pdf_.PDFUseOutlines(true);
   pdf_.PDFBeginDoc();
   std::string bytes = Finish();
-  EXPECT_NE(bytes.find(Lines({"/PageMode /UseOutlines", "/ViewerPreferences<<", ">>"})), std::string::npos);
+  EXPECT_NE(bytes.find(CrLfLines({"/PageMode /UseOutlines", "/ViewerPreferences<<", ">>"})), std::string::npos);
   EXPECT_EQ(bytes.find("/Outlines"), std::string::npos);  // no root to point at
 }
 
@@ -160,13 +154,13 @@ TEST(Assembly, TwoPagesAndFourteenFontsAreNumberedInOrder) {
   std::string bytes = ReadFile(path);
   EXPECT_EQ(StructureProblems(bytes), "");
   EXPECT_EQ(QpdfProblems(path), "");
-  EXPECT_NE(bytes.find(Lines({"20 0 obj", "<< /Type /Pages", "/Kids [", "22 0 R", "23 0 R", "]", "/Count 2"})),
+  EXPECT_NE(bytes.find(CrLfLines({"20 0 obj", "<< /Type /Pages", "/Kids [", "22 0 R", "23 0 R", "]", "/Count 2"})),
             std::string::npos);
   EXPECT_NE(bytes.find("21 0 obj\r\n<< /ProcSet"), std::string::npos);
-  EXPECT_NE(bytes.find(Lines({"22 0 obj", "<< /Type /Page", "/Parent 20 0 R", "/MediaBox [ 0 0 595.28 841.89]",
+  EXPECT_NE(bytes.find(CrLfLines({"22 0 obj", "<< /Type /Page", "/Parent 20 0 R", "/MediaBox [ 0 0 595.28 841.89]",
                               "/Resources 21 0 R", "/Contents 2 0 R"})),
             std::string::npos);
-  EXPECT_NE(bytes.find(Lines({"23 0 obj", "<< /Type /Page", "/Parent 20 0 R", "/MediaBox [ 0 0 612 792]",
+  EXPECT_NE(bytes.find(CrLfLines({"23 0 obj", "<< /Type /Page", "/Parent 20 0 R", "/MediaBox [ 0 0 612 792]",
                               "/Resources 21 0 R", "/Contents 4 0 R"})),
             std::string::npos);
   EXPECT_NE(bytes.find("/F14 19 0 R \r\n>>"), std::string::npos);

@@ -92,11 +92,7 @@ std::string StreamOfObject(const std::string& bytes, const std::string& head) {
 class ImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pdf.PDFLoadAfm(StandardFontsFolder());
-    pdf.PDFSetUnit(0);
-    pdf.PDFFileName(path);
-    pdf.PDFBeginDoc();
-    pdf.PDFSetFont(0, 10, 0);
+    BeginPointsDocument(pdf, StandardFontsFolder(), path);
   }
 
   std::string CopyData(const std::string& data_name, const std::string& as) {

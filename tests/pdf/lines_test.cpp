@@ -204,11 +204,7 @@ TEST(Rectangles, ALinkIsAttachedBetweenTheRectanglesMarkers) {
   testing_support::TempFolder tmp;
   const std::string file = tmp.File("linked.pdf");
   qoxPDF pdf;
-  pdf.PDFLoadAfm(testing_support::StandardFontsFolder());
-  pdf.PDFSetUnit(0);
-  pdf.PDFFileName(file);
-  pdf.PDFBeginDoc();
-  pdf.PDFSetFont(0, 10, 0);
+  BeginPointsDocument(pdf, testing_support::StandardFontsFolder(), file);
   pdf.PDFDrawRectangle(10, 20, 100, 50, "http://example.org/");
   const std::string content = qoxPDFTest::PageContent(pdf);
   const auto link = content.find("%DEBUT_LINK/%");
@@ -235,11 +231,7 @@ TEST(LinesDocument, OpensAndRendersCleanly) {
   testing_support::TempFolder tmp;
   const std::string file = tmp.File("lines.pdf");
   qoxPDF pdf;
-  pdf.PDFLoadAfm(testing_support::StandardFontsFolder());
-  pdf.PDFSetUnit(0);
-  pdf.PDFFileName(file);
-  pdf.PDFBeginDoc();
-  pdf.PDFSetFont(0, 10, 0);
+  BeginPointsDocument(pdf, testing_support::StandardFontsFolder(), file);
   for (std::int32_t style = 0; style < 4; ++style) {
     pdf.PDFSetLineStyle(style);
     pdf.PDFDrawLineHor(50, 50 + 20 * style, 300);

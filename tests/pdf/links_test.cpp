@@ -20,11 +20,7 @@ constexpr double kA4Height = 841.89;
 class LinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pdf.PDFLoadAfm(StandardFontsFolder());
-    pdf.PDFSetUnit(0);
-    pdf.PDFFileName(path);
-    pdf.PDFBeginDoc();
-    pdf.PDFSetFont(0, 10, 0);
+    BeginPointsDocument(pdf, StandardFontsFolder(), path);
   }
 
   // What a call appends to the page content.

@@ -148,11 +148,7 @@ TEST(Ellipses, ALinkIsAttachedAfterThePath) {
   testing_support::TempFolder tmp;
   const std::string file = tmp.File("linked.pdf");
   qoxPDF pdf;
-  pdf.PDFLoadAfm(testing_support::StandardFontsFolder());
-  pdf.PDFSetUnit(0);
-  pdf.PDFFileName(file);
-  pdf.PDFBeginDoc();
-  pdf.PDFSetFont(0, 10, 0);
+  BeginPointsDocument(pdf, testing_support::StandardFontsFolder(), file);
   pdf.PDFDrawEllipse(300, 100, 200, 100, "http://example.org/");
   const std::string content = qoxPDFTest::PageContent(pdf);
   EXPECT_LT(content.find("0.57 w s\r\n"), content.find("%DEBUT_LINK/%"));
@@ -173,11 +169,7 @@ TEST(ShapesDocument, OpensAndRendersCleanly) {
   testing_support::TempFolder tmp;
   const std::string file = tmp.File("shapes.pdf");
   qoxPDF pdf;
-  pdf.PDFLoadAfm(testing_support::StandardFontsFolder());
-  pdf.PDFSetUnit(0);
-  pdf.PDFFileName(file);
-  pdf.PDFBeginDoc();
-  pdf.PDFSetFont(0, 10, 0);
+  BeginPointsDocument(pdf, testing_support::StandardFontsFolder(), file);
   pdf.PDFSetLineColor(std::string("#004080"));
   pdf.PDFSetDrawColor(std::vector<double>{255, 192, 203});
   for (std::int32_t mode = 0; mode < 3; ++mode) {

@@ -10,12 +10,6 @@ namespace {
 
 using namespace testing_support;
 
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
-  return text;
-}
-
 // A begun document in points with a metric file of known widths: "A" 600, "(" and ")" 300,
 // blank 250, "u" 500, "p" 500.
 class TextPage : public ::testing::Test {
@@ -42,7 +36,7 @@ TEST_F(TextPage, WritesOneTextObjectAndMovesThePosition) {
   qoxPDFTest::TextColorOp(pdf_) = "0 g";
   double x = 20, y = 100;
   pdf_.PDFTextOut("A(1)", x, y);
-  EXPECT_EQ(Content(), Lines({"q 0 g ", "%DEBUT_TEXT/%", "BT", "12 TL", "30.00 741.89 Td", "/F1 10.00 Tf",
+  EXPECT_EQ(Content(), CrLfLines({"q 0 g ", "%DEBUT_TEXT/%", "BT", "12 TL", "30.00 741.89 Td", "/F1 10.00 Tf",
                               "(A\\(1\\)) Tj", "ET", "Q", "%FIN_TEXT/%"}));
   EXPECT_EQ(qoxPDFTest::CurrentX(pdf_), 20 + 17);  // 600 + 300 + 500 + 300 at 10 points
   EXPECT_EQ(qoxPDFTest::CurrentY(pdf_), 110);
@@ -63,7 +57,7 @@ TEST_F(TextPage, NoColourMeansNoSaveAndRestore) {
   qoxPDFTest::TextColorOp(pdf_).clear();
   qoxPDFTest::FontSize(pdf_) = 0;
   pdf_.PDFTextOut("A", 5, 5);
-  EXPECT_EQ(Content(), Lines({"%DEBUT_TEXT/%", "BT", "12 TL", "15.00 836.89 Td", "/F1 10.00 Tf", "(A) Tj", "ET",
+  EXPECT_EQ(Content(), CrLfLines({"%DEBUT_TEXT/%", "BT", "12 TL", "15.00 836.89 Td", "/F1 10.00 Tf", "(A) Tj", "ET",
                               "%FIN_TEXT/%"}));
   EXPECT_EQ(qoxPDFTest::FontSize(pdf_), 10);
 }

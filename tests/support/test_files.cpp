@@ -40,6 +40,12 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+std::string CrLfLines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
 std::string StandardFontsFolder() { return std::string(VELKARO_SOURCE_DIR) + "/Fonts"; }
 
 void WriteAfm(const std::string& folder, const std::string& font_name, const std::vector<std::string>& metric_lines) {

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ void WriteFile(const std::string& path, const std::string& bytes);
 
 // The folder of the project's 14 standard metric files.
 std::string StandardFontsFolder();
+
+// Lines joined with the file's CR LF line ends, each line ended.
+std::string CrLfLines(std::initializer_list<std::string> lines);
 
 // Writes a small AFM file whose metric lines are given as "C code ; WX width ; N name ;..."
 // between StartCharMetrics and EndCharMetrics.

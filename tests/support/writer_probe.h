@@ -5,6 +5,15 @@
 
 #include "pdf/writer.h"
 
+// Begins a document in points with the standard metrics and Helvetica 10 chosen.
+inline void BeginPointsDocument(qoxPDF& pdf, const std::string& fonts_folder, const std::string& file) {
+  pdf.PDFLoadAfm(fonts_folder);
+  pdf.PDFSetUnit(0);
+  pdf.PDFFileName(file);
+  pdf.PDFBeginDoc();
+  pdf.PDFSetFont(0, 10, 0);
+}
+
 struct qoxPDFTest {
 #define QOX_TEST_FIELD(name) \
   static auto& name(qoxPDF& pdf) { return pdf.name; }
