@@ -10,7 +10,7 @@ VELKARO_PACKAGES=(
   qt6-base-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   qpdf poppler-utils mupdf-tools libjpeg-turbo-progs
-  xvfb xauth locales
+  xvfb xauth locales xdg-utils
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 
