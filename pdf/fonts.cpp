@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "pdf/afm_metrics.h"
 #include "pdf/routines.h"
@@ -24,6 +25,28 @@ std::string BaseFontName(const std::string& family, bool bold, bool italic) {
   if (bold) return family + "-Bold";
   if (italic) return family + "-Oblique";
   return family;
+}
+
+// A base font name as a PDF name: the name is the metric file's, and a file may be called
+// anything, so every byte that cannot stand in a name (blanks, delimiters, "#", bytes
+// outside the printable ASCII range) is written as "#" and two hexadecimal digits. The
+// standard names pass unchanged.
+std::string NameToken(const std::string& name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string token;
+  token.reserve(name.size());
+  for (unsigned char c : name) {
+    const bool plain =
+        c > 0x20 && c < 0x7F && std::string_view("()<>[]{}/%#").find(static_cast<char>(c)) == std::string_view::npos;
+    if (plain) {
+      token += static_cast<char>(c);
+    } else {
+      token += '#';
+      token += kHex[c >> 4];
+      token += kHex[c & 0x0F];
+    }
+  }
+  return token;
 }
 
 }  // namespace
@@ -112,7 +135,7 @@ void qoxPDF::WriteFontObject(const std::string& subtype, const std::string& base
   AppendLine(ObjectText, "<< /Type /Font");
   AppendLine(ObjectText, "/Subtype /" + subtype);
   AppendLine(ObjectText, "/Name /F" + qox::Decimal(FontCount));
-  AppendLine(ObjectText, "/BaseFont /" + base_name);
+  AppendLine(ObjectText, "/BaseFont /" + NameToken(base_name));
   AppendLine(ObjectText, "/Encoding /" + encoding);
   AppendLine(ObjectText, ">>");
   AppendLine(ObjectText, "endobj");
