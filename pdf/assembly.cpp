@@ -25,6 +25,10 @@ std::string Number(long long value) { return qox::Decimal(value); }
 }  // namespace
 
 void qoxPDF::PDFFileName(const std::string& str_FileName) {
+  // A new file now would take the rest of the document without its beginning.
+  if (DocumentOpen())
+    throw std::logic_error("PDFFileName cannot change the file of a document being written: name the file before "
+                           "PDFBeginDoc.");
   FileName = str_FileName;
   if (str_FileName.empty()) return;
   OutputStream.reset();
@@ -78,9 +82,10 @@ void qoxPDF::WriteInfo() {
 }
 
 void qoxPDF::PDFEndDoc() {
-  if (PageNumber < 1 || !OutputStream)
-    throw std::logic_error("PDFEndDoc needs a document begun with PDFBeginDoc and not yet ended.");
+  if (!DocumentOpen()) throw std::logic_error("PDFEndDoc needs a document begun with PDFBeginDoc and not yet ended.");
   DrawWatermark();
+  // From the first write on, a failure leaves a file that no second call could complete.
+  DocumentClosing = true;
   ClosePageStream();
   WriteFontObjects();
   WritePages();

@@ -54,7 +54,13 @@ std::int16_t qoxPDF::NextObjectNumber() {
 
 double qoxPDF::CurrentPageHeight() const { return PageHeights[static_cast<std::size_t>(PageFormatIndex)]; }
 
+bool qoxPDF::DocumentOpen() const { return PageNumber >= 1 && !DocumentClosing && OutputStream != nullptr; }
+
 void qoxPDF::PDFBeginDoc() {
+  // The page-size, font and outline state runs on from PDFInit through one document only.
+  if (PageNumber != 0)
+    throw std::logic_error("PDFBeginDoc: this writer has already begun a document; one qoxPDF object writes one "
+                           "document.");
   if (!OutputStream) WriteObject({});  // reports why there is no file, before anything changes
 
   PageNumber = 1;
@@ -101,7 +107,7 @@ void qoxPDF::OpenPageStream() {
 }
 
 void qoxPDF::PDFNewPage() {
-  if (PageNumber < 1) throw std::logic_error("PDFNewPage needs a document begun with PDFBeginDoc.");
+  if (!DocumentOpen()) throw std::logic_error("PDFNewPage needs a document begun with PDFBeginDoc and not yet ended.");
   CurrentX = LeftMargin;
   CurrentY = TopMargin;
   LinksOnPage = 0;

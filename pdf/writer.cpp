@@ -1,6 +1,7 @@
 #include "pdf/writer.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "pdf/routines.h"
 #include "platform/app_folder.h"
@@ -21,6 +22,9 @@ qoxPDF::qoxPDF() { PDFInit(); }
 qoxPDF::~qoxPDF() = default;
 
 void qoxPDF::PDFInit() {
+  // It empties the object offsets and page lists that the open document's file needs.
+  if (DocumentOpen())
+    throw std::logic_error("PDFInit cannot run while a document is being written: call it before PDFBeginDoc.");
   ReaderFound = false;
   if (MetricsFolder.empty()) MetricsFolder = platform::ApplicationFolder();
   PDFLoadAfm(MetricsFolder);

@@ -6,7 +6,11 @@
 // into the file; numbers keep the widths of the file format's counters. Settings that the
 // writer refuses are reported through platform::ShowMessage and replaced by a fallback;
 // file-system failures and exhausted counters reach the caller as exceptions with a clear
-// message (platform::FileError, std::runtime_error, std::overflow_error).
+// message (platform::FileError, std::runtime_error, std::overflow_error). Calls out of
+// order throw std::logic_error: PDFEndDoc or PDFNewPage outside a document (before
+// PDFBeginDoc, or once PDFEndDoc has begun writing the end), a second PDFBeginDoc (one
+// object writes one document), and PDFFileName or PDFInit while a document is being
+// written, which would cut its file short or lose its objects.
 
 #include <array>
 #include <cstdint>
@@ -194,6 +198,8 @@ class qoxPDF {
   void WriteObject(const std::string& text);  // one WriteLine of the output stream
   std::int16_t NextObjectNumber();
   double CurrentPageHeight() const;
+  // A document has been begun and PDFEndDoc has not yet begun writing its end.
+  bool DocumentOpen() const;
 
   // Pages and the content stream.
   void OpenPageStream();
@@ -291,6 +297,9 @@ class qoxPDF {
   std::string PageContent;
   std::int32_t StreamHeaderLength = 0;
   bool ReaderFound = false;
+  // PDFEndDoc has begun writing the document's end: whether it finished or failed part way,
+  // nothing more can be added to the file.
+  bool DocumentClosing = false;
 
   // ---- Fonts and metrics. ----
   std::vector<std::string> FontNames;  // from 0
