@@ -165,8 +165,8 @@ void qoxPDF::WritePage(std::int16_t k) {
   AppendLine(ObjectText, Number(page) + " 0 obj");
   AppendLine(ObjectText, "<< /Type /Page");
   AppendLine(ObjectText, "/Parent " + Number(PagesObject) + " 0 R");
-  AppendLine(ObjectText, "/MediaBox [ 0 0 " + qox::FormatGeneral(MediaWidths[slot]) + " " +
-                             qox::FormatGeneral(MediaHeights[slot]) + "]");
+  AppendLine(ObjectText, "/MediaBox [ 0 0 " + qox::FormatFileNumber(MediaWidths[slot]) + " " +
+                             qox::FormatFileNumber(MediaHeights[slot]) + "]");
   AppendLine(ObjectText, "/Resources " + Number(ResourcesObject) + " 0 R");
   if (static_cast<std::size_t>(k) < PageHasLinks.size() && PageHasLinks[static_cast<std::size_t>(k)])
     AppendLine(ObjectText, AnnotationLine(k));

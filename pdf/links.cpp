@@ -80,8 +80,9 @@ std::string qoxPDF::AnnotationLine(std::int16_t page) const {
                                               links.size());
     for (std::size_t i = 0; i < count; ++i) {
       const LinkEntry& link = links[i];
-      line += "<</Type /Annot /Subtype /Link /Rect [" + qox::FormatGeneral(link.X) + " " + qox::FormatGeneral(link.Y) +
-              " " + qox::FormatGeneral(link.X + link.Width) + " " + qox::FormatGeneral(link.Y - link.Height) +
+      line += "<</Type /Annot /Subtype /Link /Rect [" + qox::FormatFileNumber(link.X) + " " +
+              qox::FormatFileNumber(link.Y) + " " + qox::FormatFileNumber(link.X + link.Width) + " " +
+              qox::FormatFileNumber(link.Y - link.Height) +
               "] /Border [0 0 0] ";
       if (link.Target.empty()) {
         line += ">>";

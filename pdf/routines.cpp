@@ -111,6 +111,12 @@ std::string FormatGeneral(double value) {
   return text;
 }
 
+std::string FormatFileNumber(double value) {
+  std::string text = FormatGeneral(value);
+  if (std::fabs(value) > 2147483647.0 && text.find('.') == std::string::npos) text += '.';
+  return text;
+}
+
 std::string PadOffset(const std::string& text) {
   return text.size() >= 10 ? text : std::string(10 - text.size(), '0') + text;
 }

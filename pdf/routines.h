@@ -22,6 +22,10 @@ std::string FormatDecimal(double value, int decimals);
 // The general form: up to 15 significant digits, no trailing zeros, no exponent.
 std::string FormatGeneral(double value);
 
+// The general form as a number of the file: a whole number beyond the 32-bit integers that
+// PDF readers hold gets a final "." (a real, "4294967296."), so no reader overflows on it.
+std::string FormatFileNumber(double value);
+
 // Left-pads with "0" to ten characters; longer texts come back unchanged.
 std::string PadOffset(const std::string& text);
 
