@@ -61,6 +61,26 @@ TEST_F(Findings, MetricFileNamesOfAnyKindGiveSoundFontNames) {
   EXPECT_EQ(Problems(path), "");
 }
 
+// Page sizes and link areas are written in the general number form, which wrote a whole
+// number of any size as an integer: past the 32-bit integers readers hold, qpdf could not
+// read the page object and the page was lost.
+TEST_F(Findings, NumbersBeyondTheIntegersReadersHoldAreWrittenAsReals) {
+  const std::string path = folder.File("huge.pdf");
+  qoxPDF pdf;
+  Name(pdf, path);
+  pdf.PDFBeginDoc();
+  pdf.PDFSetUnit(0);
+  pdf.PDFSetFont(0, 10, 0);
+  pdf.PDFPageWidth(1e20);
+  pdf.PDFPageHeight(-3e9);
+  pdf.PDFLink(5e9, 20, "far", "https://x.y/");  // "far" is 11 points wide
+  pdf.PDFEndDoc();
+  const std::string bytes = ReadFile(path);
+  EXPECT_NE(bytes.find("/MediaBox [ 0 0 100000000000000000000. -3000000000.]"), std::string::npos);
+  EXPECT_NE(bytes.find("/Rect [5000000000. -3000000020. 5000000011. -3000000030.]"), std::string::npos);
+  EXPECT_EQ(Problems(path), "");
+}
+
 // PDFFileName while a document was being written opened a new file: the document's end went
 // into it without its beginning, and PDFEndDoc reported the file written.
 TEST_F(Findings, NamingAFileWhileWritingIsRefusedAndTheDocumentStaysWhole) {

@@ -61,6 +61,8 @@ TEST(StructureCheck, NamesEachKindOfDamage) {
        "does not point at '1 0 obj'"},
       {"a wrong startxref", Damaged(sound, "startxref\r\n" + std::to_string(xref), "startxref\r\n" + std::to_string(xref - 1)),
        "does not point at xref"},
+      {"an integer readers overflow on",
+       Damaged(sound, "/MediaBox [ 0 0 595.28 841.89]", "/MediaBox [ 0 0 9999999999 84]"), "beyond what readers hold"},
       {"a wrong trailer size", Damaged(sound, "/Size ", "/Size 9"), "/Size"},
       {"a cut-off file", sound.substr(0, sound.size() - 20), "%%EOF"},
   };

@@ -47,6 +47,15 @@ bool IsNumber(std::string_view text) {
   return digit;
 }
 
+// A whole number beyond the 32-bit integers that PDF readers hold: they overflow on it.
+bool OutsideIntegerRange(std::string_view text) {
+  if (!IsNumber(text) || text.find('.') != std::string_view::npos) return false;
+  if (text.front() == '+') text.remove_prefix(1);
+  long long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec != std::errc{} || value > 2147483647LL || value < -2147483648LL;
+}
+
 enum class Kind { End, Name, Word, String, Other };
 
 struct Token {
@@ -167,6 +176,8 @@ ObjectHead ReadObjectHead(const std::string& bytes, std::size_t at) {
         token.text == "{" || token.text == "}")
       head.problems += "the token '" + std::string(token.text.substr(0, 40)) + "' at " + std::to_string(token.end - token.text.size()) +
                        " is no part of an object\n";
+    if (token.kind == Kind::Word && OutsideIntegerRange(token.text))
+      head.problems += "the integer " + std::string(token.text.substr(0, 40)) + " is beyond what readers hold\n";
     head.tokens.push_back(token);
   }
   head.problems += lexer.problems();
@@ -339,8 +350,9 @@ std::string StructureProblems(const std::string& bytes) {
     // An unfiltered stream is a page's content: its strings must balance too.
     if (!HasName(head.tokens, "/Filter")) {
       Lexer content(bytes, data, stop);
-      while (content.Next().kind != Kind::End) {
-      }
+      for (Token token = content.Next(); token.kind != Kind::End; token = content.Next())
+        if (token.kind == Kind::Word && OutsideIntegerRange(token.text))
+          problems << where << " content: the integer " << token.text.substr(0, 40) << " is beyond what readers hold\n";
       if (!content.problems().empty()) problems << where << " content: " << content.problems();
     }
     Lexer after(bytes, bytes.find("endstream", stop) + 9, bytes.size());

@@ -11,8 +11,9 @@ namespace testing_support {
 // matches the bytes between "stream" and "endstream", the parentheses of every literal
 // string balance, in the objects and in the unfiltered (content) streams alike, so no
 // string ends early or runs on, outside streams no bare word stands that is no part of an
-// object (a name cut by a blank leaves one), and the file ends with "%%EOF". Returns the
-// problems found, empty for a sound file. Never throws, whatever the bytes.
+// object (a name cut by a blank leaves one), no integer goes beyond the 32-bit range that
+// readers hold, and the file ends with "%%EOF". Returns the problems found, empty for a
+// sound file. Never throws, whatever the bytes.
 std::string StructureProblems(const std::string& bytes);
 
 }  // namespace testing_support
