@@ -113,7 +113,7 @@ std::string FormatGeneral(double value) {
 
 std::string FormatFileNumber(double value) {
   std::string text = FormatGeneral(value);
-  if (std::fabs(value) > 2147483647.0 && text.find('.') == std::string::npos) text += '.';
+  if (std::isfinite(value) && std::fabs(value) > 2147483647.0 && text.find('.') == std::string::npos) text += '.';
   return text;
 }
 
