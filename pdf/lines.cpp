@@ -79,48 +79,35 @@ std::string qoxPDF::BuildDashPattern(std::int32_t style) {
   return pattern + "] 0 d";
 }
 
-void qoxPDF::PDFDrawLineHor(double x, double y, double w) {
+// The three line commands differ only in their marker tag and end points.
+void qoxPDF::AppendStraightLine(const char* tag, double x1, double y1, double x2, double y2) {
   const double k = ScaleFactor;
   const double page_height = CurrentPageHeight();
-  DrawColorOp = FillFormOf(LineColorOp);
-  AppendLine(PageContent, "%DEBUT_LNH/%");
-  AppendLine(PageContent, DashPattern);
-  AppendLine(PageContent, qox::FormatDecimal(k * x, 2) + " " + qox::FormatDecimal(page_height - k * y, 2) + " m");
-  AppendLine(PageContent,
-             qox::FormatDecimal(k * (x + w), 2) + " " + qox::FormatDecimal(page_height - k * y, 2) + " l");
-  AppendLine(PageContent, LineColorOp);
-  AppendLine(PageContent, qox::FormatDecimal(LineWidth * k, 2) + " w S");
-  AppendLine(PageContent, "%FIN_LNH/%");
-  CurrentX = x + w;
-  CurrentY = y;
-}
-
-void qoxPDF::PDFDrawLineVer(double x, double y, double h) {
-  const double k = ScaleFactor;
-  const double page_height = CurrentPageHeight();
-  DrawColorOp = FillFormOf(LineColorOp);
-  AppendLine(PageContent, "%DEBUT_LNV/%");
-  AppendLine(PageContent, DashPattern);
-  AppendLine(PageContent, qox::FormatDecimal(k * x, 2) + " " + qox::FormatDecimal(page_height - k * y, 2) + " m");
-  AppendLine(PageContent,
-             qox::FormatDecimal(k * x, 2) + " " + qox::FormatDecimal(page_height - k * (y + h), 2) + " l");
-  AppendLine(PageContent, LineColorOp);
-  AppendLine(PageContent, qox::FormatDecimal(LineWidth * k, 2) + " w S");
-  AppendLine(PageContent, "%FIN_LNV/%");
-  CurrentX = x;
-  CurrentY = y + h;
-}
-
-void qoxPDF::PDFDrawLine(double x1, double y1, double x2, double y2) {
-  const double k = ScaleFactor;
-  const double page_height = CurrentPageHeight();
-  AppendLine(PageContent, "%DEBUT_LN/%");
+  AppendLine(PageContent, std::string("%DEBUT_") + tag + "/%");
   AppendLine(PageContent, DashPattern);
   AppendLine(PageContent, qox::FormatDecimal(k * x1, 2) + " " + qox::FormatDecimal(page_height - k * y1, 2) + " m");
   AppendLine(PageContent, qox::FormatDecimal(k * x2, 2) + " " + qox::FormatDecimal(page_height - k * y2, 2) + " l");
   AppendLine(PageContent, LineColorOp);
   AppendLine(PageContent, qox::FormatDecimal(LineWidth * k, 2) + " w S");
-  AppendLine(PageContent, "%FIN_LN/%");
+  AppendLine(PageContent, std::string("%FIN_") + tag + "/%");
+}
+
+void qoxPDF::PDFDrawLineHor(double x, double y, double w) {
+  DrawColorOp = FillFormOf(LineColorOp);
+  AppendStraightLine("LNH", x, y, x + w, y);
+  CurrentX = x + w;
+  CurrentY = y;
+}
+
+void qoxPDF::PDFDrawLineVer(double x, double y, double h) {
+  DrawColorOp = FillFormOf(LineColorOp);
+  AppendStraightLine("LNV", x, y, x, y + h);
+  CurrentX = x;
+  CurrentY = y + h;
+}
+
+void qoxPDF::PDFDrawLine(double x1, double y1, double x2, double y2) {
+  AppendStraightLine("LN", x1, y1, x2, y2);
   CurrentX = std::max(x1, x2);
   CurrentY = std::max(y1, y2);
 }

@@ -242,6 +242,7 @@ class qoxPDF {
 
   // Lines and shapes.
   std::string BuildDashPattern(std::int32_t style);
+  void AppendStraightLine(const char* tag, double x1, double y1, double x2, double y2);
   std::string FormatCurve(double x1, double y1, double x2, double y2, double x3, double y3) const;
   void AppendMoveTo(double x, double y);
   void AppendLineTo(double x, double y);

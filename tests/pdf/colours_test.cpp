@@ -9,6 +9,14 @@ namespace {
 
 using testing_support::MessageRecorder;
 
+// Sets a colour through setter 0 (text), 1 (line) or 2 (draw) and returns its operator.
+std::string SetColour(qoxPDF& pdf, int setter, const qoxVariant& value) {
+  if (setter == 0) pdf.PDFSetTextColor(value);
+  if (setter == 1) pdf.PDFSetLineColor(value);
+  if (setter == 2) pdf.PDFSetDrawColor(value);
+  return setter == 0 ? pdf.PDFGetTextColor() : setter == 1 ? pdf.PDFGetLineColor() : pdf.PDFGetDrawColor();
+}
+
 TEST(Colours, AcceptedFormsBecomeOperators) {
   struct Case {
     int setter;  // 0 text, 1 line, 2 draw
@@ -29,11 +37,7 @@ TEST(Colours, AcceptedFormsBecomeOperators) {
   for (const auto& c : cases) {
     MessageRecorder messages;
     qoxPDF pdf;
-    if (c.setter == 0) pdf.PDFSetTextColor(c.value);
-    if (c.setter == 1) pdf.PDFSetLineColor(c.value);
-    if (c.setter == 2) pdf.PDFSetDrawColor(c.value);
-    std::string op = c.setter == 0 ? pdf.PDFGetTextColor() : c.setter == 1 ? pdf.PDFGetLineColor() : pdf.PDFGetDrawColor();
-    EXPECT_EQ(op, c.op);
+    EXPECT_EQ(SetColour(pdf, c.setter, c.value), c.op);
     EXPECT_TRUE(messages.messages().empty()) << c.op;
   }
 }
@@ -62,11 +66,7 @@ TEST(Colours, RefusedValuesShowTheSettersMessageAndGiveBlack) {
   for (const auto& c : cases) {
     MessageRecorder messages;
     qoxPDF pdf;
-    if (c.setter == 0) pdf.PDFSetTextColor(c.value);
-    if (c.setter == 1) pdf.PDFSetLineColor(c.value);
-    if (c.setter == 2) pdf.PDFSetDrawColor(c.value);
-    std::string op = c.setter == 0 ? pdf.PDFGetTextColor() : c.setter == 1 ? pdf.PDFGetLineColor() : pdf.PDFGetDrawColor();
-    EXPECT_EQ(op, c.op);
+    EXPECT_EQ(SetColour(pdf, c.setter, c.value), c.op);
     ASSERT_EQ(messages.messages().size(), 1u) << c.prompt;
     EXPECT_EQ(messages.messages()[0].prompt, c.prompt);
     EXPECT_EQ(messages.messages()[0].title, c.title);
